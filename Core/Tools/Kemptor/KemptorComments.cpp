@@ -1,0 +1,105 @@
+#include "Core/Tools/Kemptor/Kemptor.h"
+
+#include "Core/Tools/Docloom/CommentParser.h"
+
+namespace kemptor {
+
+void TKemptorpad::HandleLineComment()
+{
+    if (Has(kmoRemoveComments))
+        DropLineEnd();
+    else
+        WriteLineComment();
+}
+
+void TKemptorpad::HandleBlockComment()
+{
+    if (!Has(kmoRemoveComments))
+        WriteBlockComment(FTokenizer.GetTokenText());
+}
+
+void TKemptorpad::WriteLineComment()
+{
+    const std::string Comment = RewriteLineComment(FTokenizer.GetTokenText());
+    DropLineEnd();
+    WritePendingSpace();
+    FlushNewLines();
+    if (FTokenizer.NextSignificantType(true) == ptAccStart) {
+        MoveToNextSignificant();
+        OpenBrace(Comment);
+    } else {
+        WriteRewrittenLineComment(Comment);
+    }
+    RequestNewLine();
+}
+
+void TKemptorpad::DropLineEnd()
+{
+    if (FTokenizer.GetTokenType(1) == ptEOL)
+        FTokenizer.Next();
+}
+
+// Empty for a comment that holds nothing but its marker.
+std::string TKemptorpad::RewriteLineComment(std::string_view Text) const
+{
+    std::string_view Marker = "// ";
+    if (Text.starts_with('#') && !Has(kmoChangeShellCommentToDoubleSlashesComment))
+        Marker = "# ";
+    else if (Text.starts_with("#!"))
+        Marker = "#";
+
+    TCommentObject Comment;
+    Comment.Parse(Text);
+    std::string Result;
+    for (std::int32_t Index = 0; Index < Comment.GetCount(); ++Index)
+        Result.append(Index == 0 ? Marker : " ").append(Comment.GetNode(Index).Render(""));
+    return Result;
+}
+
+void TKemptorpad::WriteRewrittenLineComment(std::string_view Comment)
+{
+    WriteComment(Comment);
+    FAfterLineComment = !Comment.empty();
+}
+
+bool TKemptorpad::MoveToTrailingComment()
+{
+    const bool Found = FTokenizer.NextSignificantType(false) == ptCommentLine;
+    if (Found)
+        MoveToNextSignificant();
+    return Found;
+}
+
+// A line comment behind ";" or "}" stays as it is, even where comments are removed.
+bool TKemptorpad::WriteTrailingComment()
+{
+    if (!MoveToTrailingComment())
+        return false;
+    WriteSpaceNow();
+    WriteToken();
+    FAfterLineComment = true;
+    return true;
+}
+
+// A pending blank is not written before the comment, and so moves behind it.
+void TKemptorpad::WriteBlockComment(std::string_view Text)
+{
+    FlushNewLines();
+    if (Has(kmoRewriteOnlyDocumentationComment) && !IsDocComment(Text))
+        return WriteComment(Text);
+
+    CheckRoom(GetIndentWidth(),
+              std::ranges::count_if(Text, [](char C) { return IsLineBreak(C) || C == '@'; }));
+    const std::string Indentation(GetIndentWidth(), GetIndentChar());
+    const TCommentRenderingStyle Style = Settings().CommentRenderingStyle;
+
+    TCommentObject Comment;
+    Comment.Parse(Text);
+    const std::string Rendering = Comment.Render(Indentation, GetEOL(), Style);
+    if (Style == crsBare)
+        WriteComment(Concat({"/** ", Rendering, "*/"}));
+    else
+        WriteComment(Rendering);
+}
+
+} // namespace kemptor
