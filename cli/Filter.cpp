@@ -1,0 +1,63 @@
+#include "cli/Filter.h"
+
+#include "cli/KemptorpadInitializer.h"
+#include "platform/Files.h"
+
+#include <cxxabi.h>
+
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+
+namespace kemptor {
+namespace {
+
+void FormatScript(std::vector<std::string> Arguments)
+{
+    TKemptorpad Kemptor;
+    TKemptorpadInitializer Initializer(std::move(Arguments), std::cout);
+    Initializer.Initialize(&Kemptor);
+
+    if (FileExists(Initializer.FileName()))
+        Kemptor.LoadFromFile(Initializer.FileName());
+    else
+        Kemptor.LoadFromBuffer(ReadStandardInput());
+
+    // Held back, so that a run that fails leaves no half of a script.
+    std::ostringstream Formatted;
+    Kemptor.Execute(Formatted);
+    if (!(std::cout << Formatted.view() << std::flush))
+        throw EWriteError("standard output", std::strerror(errno));
+}
+
+std::string ClassName(const std::exception& Error)
+{
+    const std::unique_ptr<char, void (*)(void*)> Name(
+        abi::__cxa_demangle(typeid(Error).name(), nullptr, nullptr, nullptr), std::free);
+    return Name ? Name.get() : typeid(Error).name();
+}
+
+void Report(const std::exception& Error)
+{
+    std::ostream& Output = std::cout ? std::cout : std::cerr;
+    Output << "[ERROR] " << ClassName(Error) << ": " << Error.what() << std::endl;
+}
+
+} // namespace
+
+int RunFilter(std::vector<std::string> Arguments)
+{
+    // A closed pipe and a file that may not grow are then failures to write like any other.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        FormatScript(std::move(Arguments));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& Error) {
+        Report(Error);
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace kemptor
