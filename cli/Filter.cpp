@@ -13,6 +13,18 @@
 namespace kemptor {
 namespace {
 
+/// An empty text that the formatted script is likely to fit into.
+std::string RoomFor(std::size_t ScriptSize)
+{
+    std::string Room;
+    try {
+        Room.reserve(ScriptSize + ScriptSize / 2);
+    } catch (const std::bad_alloc&) {
+        // The run may still fit, and names the script if it does not.
+    }
+    return Room;
+}
+
 void FormatScript(std::vector<std::string> Arguments)
 {
     TKemptorpad Kemptor;
@@ -25,7 +37,7 @@ void FormatScript(std::vector<std::string> Arguments)
         Kemptor.LoadFromBuffer(ReadStandardInput());
 
     // Held back, so that a run that fails leaves no half of a script.
-    std::ostringstream Formatted;
+    std::ostringstream Formatted(RoomFor(Kemptor.Tokenizer().ScriptSize()));
     Kemptor.Execute(Formatted);
     if (!(std::cout << Formatted.view() << std::flush))
         throw EWriteError("standard output", std::strerror(errno));

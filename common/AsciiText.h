@@ -3,6 +3,7 @@
 // Helpers for text that is bytes: no locale, no decoding, and only ASCII letters have a case.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -51,6 +52,18 @@ constexpr bool IsWhiteSpace(char C)
     return IsBlank(C) || IsLineBreak(C);
 }
 
+template <bool (*Test)(char)>
+inline constexpr auto AnswersOf = [] {
+    std::array<bool, 256> Answers{};
+    for (std::size_t Byte = 0; Byte < Answers.size(); ++Byte)
+        Answers[Byte] = Test(static_cast<char>(Byte));
+    return Answers;
+}();
+
+/// The same test as one look-up, for the loops that see most bytes of a script.
+template <bool (*Test)(char)>
+inline constexpr auto Tabulated = [](char C) { return AnswersOf<Test>[static_cast<unsigned char>(C)]; };
+
 /// NUL for a position outside the text.
 constexpr char CharAt(std::string_view Text, std::size_t Position)
 {
@@ -63,6 +76,15 @@ constexpr std::size_t SkipWhile(std::string_view Text, std::size_t Position, aut
     while (Position < Text.size() && Test(Text[Position]))
         ++Position;
     return Position;
+}
+
+/// The position of the first "*/" from From on, or npos. It goes by the slash, as comments are full of stars.
+constexpr std::size_t FindStarSlash(std::string_view Text, std::size_t From)
+{
+    std::size_t Slash = Text.find('/', From + 1);
+    while (Slash != std::string_view::npos && Text[Slash - 1] != '*')
+        Slash = Text.find('/', Slash + 1);
+    return Slash == std::string_view::npos ? Slash : Slash - 1;
 }
 
 /// Cuts the characters that pass the test off the front of Text, and returns them.

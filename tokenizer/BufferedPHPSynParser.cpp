@@ -4,37 +4,34 @@
 
 namespace kemptor {
 
-void TPHPTokenList::Clear()
+void TPHPTokenList::Reset(std::string_view Text)
 {
-    FBounds.resize(1);
-    FTypes.clear();
-}
-
-void TPHPTokenList::Add(const TPHPToken& Token)
-{
-    if (FTypes.empty())
-        FText = Token.Text.data();
-    FBounds.push_back(FBounds.back() + static_cast<std::uint32_t>(Token.Text.size()));
-    FTypes.push_back(Token.Type);
+    FText = Text.data();
+    FCount = 0;
+    FEntries.resize(1);
+    // Real code has a token to about five bytes.
+    FEntries.reserve(Text.size() / 4);
 }
 
 void TBufferedPHPSynParser::LoadFromBuffer(std::string Text)
 {
     Restart();
     FParser.LoadFromBuffer(std::move(Text));
+    Restart();
 }
 
 void TBufferedPHPSynParser::LoadFromFile(const std::filesystem::path& FileName)
 {
     Restart();
     FParser.LoadFromFile(FileName);
+    Restart();
 }
 
 void TBufferedPHPSynParser::Restart()
 {
     FParser.Reset();
     FIndex = -1;
-    FTokens.Clear();
+    FTokens.Reset(FParser.GetBuffer());
 }
 
 int TBufferedPHPSynParser::GetProgress() const
@@ -45,36 +42,12 @@ int TBufferedPHPSynParser::GetProgress() const
     return static_cast<int>(std::lrint(FParser.TokenPos() * 100.0 / FParser.BufferSize()));
 }
 
-bool TBufferedPHPSynParser::Next()
-{
-    if (FIndex >= 0 && GetTokenType() == ptNone)
-        return false;
-    ++FIndex;
-    return true;
-}
-
 bool TBufferedPHPSynParser::Previous()
 {
     if (FIndex <= 0)
         return false;
     --FIndex;
     return true;
-}
-
-std::int32_t TBufferedPHPSynParser::NextOffset(TPHPTokenTypes Skipped, std::int32_t From)
-{
-    std::int32_t Offset = From + 1;
-    while (Skipped.Contains(GetTokenType(Offset)))
-        ++Offset;
-    return Offset;
-}
-
-std::int32_t TBufferedPHPSynParser::PrevOffset(TPHPTokenTypes Skipped, std::int32_t From)
-{
-    std::int32_t Offset = From - 1;
-    while (Skipped.Contains(GetTokenType(Offset)))
-        --Offset;
-    return Offset;
 }
 
 bool TBufferedPHPSynParser::SkipTokens(TPHPTokenTypes Kinds)
@@ -88,7 +61,7 @@ bool TBufferedPHPSynParser::SkipTokens(TPHPTokenTypes Kinds)
 bool TBufferedPHPSynParser::Fetch(std::int64_t Position)
 {
     while (Position >= FTokens.Count() && FParser.NextToken())
-        FTokens.Add({FParser.GetToken(), FParser.TokenType()});
+        FTokens.Add(FParser.TokenEnd(), FParser.TokenType());
     return IsValidIndex(Position);
 }
 

@@ -12,26 +12,37 @@ struct TPHPToken
     TPHPTokenType Type = ptNone;
 };
 
-/// The tokens that a text has been cut into so far. They follow each other without a gap, so each takes
-/// five bytes: where it ends and its kind.
+/// The tokens that a text has been cut into so far. They follow each other without a gap, so all that is
+/// kept of each is where it ends and its kind.
 class TPHPTokenList
 {
 public:
-    std::int32_t Count() const { return static_cast<std::int32_t>(FTypes.size()); }
+    std::int32_t Count() const { return FCount; }
 
     TPHPToken operator[](std::int32_t Index) const
     {
-        return {{FText + FBounds[Index], FText + FBounds[Index + 1]}, FTypes[Index]};
+        const TEntry& Entry = FEntries[Index + 1];
+        return {{FText + FEntries[Index].End, FText + Entry.End}, Entry.Type};
     }
 
-    void Clear();
-    /// The token's text must begin where that of the one before it ends.
-    void Add(const TPHPToken& Token);
+    /// Empties the list for the tokens of a text.
+    void Reset(std::string_view Text);
+    void Add(std::size_t End, TPHPTokenType Type)
+    {
+        FEntries.push_back({static_cast<std::uint32_t>(End), Type});
+        ++FCount;
+    }
 
 private:
+    struct TEntry
+    {
+        std::uint32_t End = 0;
+        TPHPTokenType Type = ptNone;
+    };
+
     const char* FText = nullptr;
-    std::vector<std::uint32_t> FBounds{0};
-    std::vector<TPHPTokenType> FTypes;
+    std::int32_t FCount = 0;
+    std::vector<TEntry> FEntries{1}; ///< The first is no token: its end is the start of the text.
 };
 
 /// A cursor over the tokens of a script, which are scanned when first asked for and kept until the next
@@ -50,15 +61,25 @@ public:
     void Restart();
 
     const std::string& SourceName() const { return FParser.SourceName(); }
+    std::size_t ScriptSize() const { return FParser.GetBuffer().size(); }
     const TPHPTokenList& Tokens() const { return FTokens; }
     /// How far the scanner, which may be ahead of the cursor, has got: 0 to 100.
     int GetProgress() const;
+
+    /// Scans the rest of the script now.
+    void FetchAll() { Fetch(INT32_MAX); }
 
     /// The cursor; -1 before the first token.
     std::int32_t Index() const { return FIndex; }
     void SetIndex(std::int32_t Value) { FIndex = Value; }
     /// Steps onto each token and then once behind the last; false from there on.
-    bool Next();
+    bool Next()
+    {
+        if (FIndex >= 0 && GetTokenType() == ptNone)
+            return false;
+        ++FIndex;
+        return true;
+    }
     /// False on the first token.
     bool Previous();
 
@@ -74,8 +95,20 @@ public:
 
     /// The offset of the nearest token after, or before, the one at From whose kind is not skipped.
     /// Skipped must not hold ptNone.
-    std::int32_t NextOffset(TPHPTokenTypes Skipped, std::int32_t From = 0);
-    std::int32_t PrevOffset(TPHPTokenTypes Skipped, std::int32_t From = 0);
+    std::int32_t NextOffset(TPHPTokenTypes Skipped, std::int32_t From = 0)
+    {
+        std::int32_t Offset = From + 1;
+        while (Skipped.Contains(GetTokenType(Offset)))
+            ++Offset;
+        return Offset;
+    }
+    std::int32_t PrevOffset(TPHPTokenTypes Skipped, std::int32_t From = 0)
+    {
+        std::int32_t Offset = From - 1;
+        while (Skipped.Contains(GetTokenType(Offset)))
+            --Offset;
+        return Offset;
+    }
 
     // A significant token is no blank and, with SkipEOL, no line break.
     std::string_view NextSignificantText(bool SkipEOL)
@@ -98,7 +131,10 @@ private:
     std::int32_t NextSignificantOffset(bool SkipEOL) { return NextOffset(MakeBlankSet(SkipEOL)); }
     std::int32_t PrevSignificantOffset(bool SkipEOL) { return PrevOffset(MakeBlankSet(SkipEOL)); }
 
-    bool IsValidIndex(std::int64_t Position) const { return Position >= 0 && Position < FTokens.Count(); }
+    bool IsValidIndex(std::int64_t Position) const
+    {
+        return static_cast<std::uint64_t>(Position) < static_cast<std::uint32_t>(FTokens.Count());
+    }
     bool Fetch(std::int64_t Position);
 
     TPHPSynParser FParser;

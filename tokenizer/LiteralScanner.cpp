@@ -32,6 +32,11 @@ std::optional<std::size_t> MatchClosing(std::string_view Text, std::size_t Posit
                                                                         : std::nullopt;
 }
 
+constexpr bool IsPlainText(char C)
+{
+    return std::string_view("'\"`\r\n\\{$").find(C) == std::string_view::npos;
+}
+
 struct TBodyStop
 {
     enum { Closed, EmbeddedCode, EndOfText } Reason;
@@ -40,7 +45,7 @@ struct TBodyStop
 
 TBodyStop SkipBody(std::string_view Text, std::size_t Position, const TLiteral& Literal)
 {
-    for (; Position < Text.size(); ++Position) {
+    for (; (Position = SkipWhile(Text, Position, Tabulated<IsPlainText>)) < Text.size(); ++Position) {
         if (const auto End = MatchClosing(Text, Position, Literal))
             return {TBodyStop::Closed, *End};
 
@@ -69,7 +74,7 @@ std::size_t FindLineCommentEnd(std::string_view Text, std::size_t Start, bool In
 
 std::optional<std::size_t> FindBlockCommentEnd(std::string_view Text, std::size_t Start)
 {
-    const std::size_t Closing = Text.find("*/", Start + 2);
+    const std::size_t Closing = FindStarSlash(Text, Start + 2);
     return Closing == std::string_view::npos ? std::nullopt : std::optional(Closing + 2);
 }
 

@@ -39,29 +39,6 @@ void TSynParser::Reset()
     FCRLFCount = 0;
 }
 
-bool TSynParser::NextToken()
-{
-    if (!FOptions.Contains(spoReturnBlanks))
-        ScanLinesTo(SkipWhile(FBuffer, FCurrent, IsWhiteSpace));
-    FTokenStart = FCurrent;
-    return false;
-}
-
-std::int32_t TSynParser::GetTokenPos() const
-{
-    if (!FTokenStart)
-        return -1;
-    return static_cast<std::int32_t>(*FTokenStart) - (FOptions.Contains(spoCRLFAsOne) ? FCRLFCount : 0);
-}
-
-bool TSynParser::ScanBlanks()
-{
-    if (!FOptions.Contains(spoReturnBlanks) || !IsBlank(Peek()))
-        return false;
-    ScanWhile(IsBlank);
-    return true;
-}
-
 bool TSynParser::ScanLineBreak()
 {
     if (!IsLineBreak(Peek()))

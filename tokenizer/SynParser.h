@@ -27,7 +27,13 @@ public:
     /// Rewinds to the start of the text.
     virtual void Reset();
     /// False at the end of the text, and at every call after that.
-    virtual bool NextToken();
+    virtual bool NextToken()
+    {
+        if (!FOptions.Contains(spoReturnBlanks))
+            ScanLinesTo(SkipWhile(FBuffer, FCurrent, IsWhiteSpace));
+        FTokenStart = FCurrent;
+        return false;
+    }
 
     std::string_view GetBuffer() const { return FBuffer; }
     /// The length of the text plus one; 0 when nothing is loaded.
@@ -41,12 +47,19 @@ public:
         return FTokenStart ? GetBuffer().substr(*FTokenStart, FCurrent - *FTokenStart) : std::string_view();
     }
 
+    /// The byte offset behind the current token.
+    std::size_t TokenEnd() const { return FCurrent; }
     /// Where the last token starts, a CR LF pair before it counting as one.
     std::int32_t TokenPos() const { return FTokenPos; }
 
 protected:
     /// The start of the current token less the CR LF pairs counted so far; -1 before the first token.
-    std::int32_t GetTokenPos() const;
+    std::int32_t GetTokenPos() const
+    {
+        if (!FTokenStart)
+            return -1;
+        return static_cast<std::int32_t>(*FTokenStart) - (FOptions.Contains(spoCRLFAsOne) ? FCRLFCount : 0);
+    }
     void UpdateTokenPos() { FTokenPos = GetTokenPos(); }
     void Error(std::string_view Msg) const { DoError(FTokenPos, Msg); }
 
@@ -57,7 +70,13 @@ protected:
     void ScanWhile(auto Test) { FCurrent = SkipWhile(FBuffer, FCurrent, Test); }
 
     // Each of these three consumes nothing and returns false when the text does not go on with its kind.
-    bool ScanBlanks();
+    bool ScanBlanks()
+    {
+        if (!FOptions.Contains(spoReturnBlanks) || !IsBlank(Peek()))
+            return false;
+        ScanWhile(IsBlank);
+        return true;
+    }
     bool ScanLineBreak();
     bool ScanNumber(char DecimalSeparator);
 

@@ -1,17 +1,13 @@
 #include "tokenizer/phpSynParser.h"
 
+#include "common/WordTable.h"
+
 namespace kemptor {
 namespace {
 
-struct TSpelling
-{
-    std::string_view Text;
-    TPHPTokenType Type;
-};
-
 // The first that matches is taken, so a symbol stands before those that it begins with.
 // clang-format off
-constexpr TSpelling Symbols[] = {
+constexpr std::pair<std::string_view, TPHPTokenType> Symbols[] = {
     {"===", ptOpTest}, {"==", ptOpTest}, {"=>", ptDoubleArrow}, {"=", ptEqual},
     {"-=", ptOpAffectation}, {"->", ptArrow}, {"--", ptMinusMinus}, {"-", ptOperator},
     {".=", ptOpAffectation}, {"...", ptOther}, {".", ptOperator},
@@ -31,15 +27,15 @@ constexpr TSpelling Symbols[] = {
     {"~=", ptOpAffectation}, {"~", ptOpposite},
     {"@", ptArobase},
 };
-// clang-format on
 
-constexpr TSpelling Keywords[] = {
+constexpr TWordTable Keywords(ptIdentifiant, {
     {"function", ptIdentFunction}, {"class", ptIdentClass},
     {"var", ptIdentVar},           {"include_once", ptIdentIncludeOnce},
     {"include", ptIdentInclude},   {"require_once", ptIdentRequireOnce},
     {"require", ptIdentRequire},   {"extends", ptIdentExtends},
     {"new", ptIdentNew},           {"define", ptIdentDefine},
-};
+});
+// clang-format on
 
 constexpr bool BeginsWord(char C)
 {
@@ -48,6 +44,10 @@ constexpr bool BeginsWord(char C)
 constexpr bool ContinuesWord(char C)
 {
     return IsNameChar(C) || C == '\x7F';
+}
+constexpr bool ContinuesVariable(char C)
+{
+    return ContinuesWord(C) || C == '$';
 }
 
 bool BeginsWithOpeningTag(std::string_view Text)
@@ -110,7 +110,8 @@ void TPHPSynParser::Reset()
     FLiterals = {};
 }
 
-bool TPHPSynParser::NextToken()
+// Flattened: most tokens are so short that the calls would cost more than the scan.
+[[gnu::flatten]] bool TPHPSynParser::NextToken()
 {
     TSynParser::NextToken();
     if (AtEnd()) {
@@ -167,17 +168,12 @@ TPHPTokenType TPHPSynParser::ScanOpeningTag()
 
 TPHPTokenType TPHPSynParser::ScanCode()
 {
-    if (ScanBlanks())
-        return ptBlank;
-    if (ScanLineBreak())
-        return ptEOL;
-    if (BeginsWord(Peek()))
-        return ScanWord();
-    if (IsDigit(Peek()))
-        return ScanAnyNumber();
-
     // clang-format off
     switch (Peek()) {
+    case ' ':
+    case '\t': ScanBlanks(); return ptBlank;
+    case '\r':
+    case '\n': ScanLineBreak(); return ptEOL;
     case '$':  return ScanVariable();
     case ',':  ++FCurrent; return ptComma;
     case ';':  ++FCurrent; return ptDotComma;
@@ -197,7 +193,7 @@ TPHPTokenType TPHPSynParser::ScanCode()
     case '%':  return Peek(1) == '>' ? ScanClosingTag() : ScanSymbol();
     case '-':
     case '.':  return IsDigit(Peek(1)) ? ScanAnyNumber() : ScanSymbol();
-    default:   return ScanSymbol();
+    default:   return BeginsWord(Peek()) ? ScanWord() : IsDigit(Peek()) ? ScanAnyNumber() : ScanSymbol();
     }
     // clang-format on
 }
@@ -324,7 +320,7 @@ void TPHPSynParser::ScanSignedNumber()
 TPHPTokenType TPHPSynParser::ScanWord()
 {
     const bool IsName = FAfterArrow || ContinuesName();
-    ScanWhile(ContinuesWord);
+    ScanWhile(Tabulated<ContinuesWord>);
     const std::string_view Word = GetToken();
 
     if (SameText(Word, "__halt_compiler") && !IsName) {
@@ -338,10 +334,7 @@ TPHPTokenType TPHPSynParser::ScanWord()
         FCurrent += Set.size();
         return ptIdentifiant;
     }
-    for (const auto& [Text, Type] : Keywords)
-        if (SameText(Word, Text))
-            return Type;
-    return ptIdentifiant;
+    return Keywords.Find(Word);
 }
 
 // Neither a backslash nor a byte above ASCII begins a word, so one of PHP's names may be several tokens.
@@ -358,7 +351,7 @@ TPHPTokenType TPHPSynParser::ScanVariable()
         Error("Bad variable declaration");
         return ptOther;
     }
-    ScanWhile([](char C) { return C == '$' || ContinuesWord(C); });
+    ScanWhile(Tabulated<ContinuesVariable>);
     if (Peek() == '{') {
         const std::string_view Text = GetBuffer();
         const auto End = FLiterals.FindMatchingBrace(Text, FCurrent);

@@ -10,7 +10,7 @@ const CASTS = [T_ARRAY_CAST, T_BOOL_CAST, T_DOUBLE_CAST, T_INT_CAST, T_OBJECT_CA
 const LAST_STATEMENT = 'the_last_statement();';
 
 /** Behind these tokens, "true", "false" and "null" are names whose case may matter. */
-const BEFORE_NAMES = [T_OBJECT_OPERATOR, T_NULLSAFE_OBJECT_OPERATOR, T_DOUBLE_COLON, T_CONST, T_FUNCTION];
+const BEFORE_NAMES = [T_OBJECT_OPERATOR, T_NULLSAFE_OBJECT_OPERATOR, T_DOUBLE_COLON, T_CONST, T_FUNCTION, T_AS];
 
 /** The tokens other than white space and comments, in one spelling where PHP allows several. */
 function codeTokens(string $script): array
@@ -45,7 +45,7 @@ function commentWords(string $script): array
     foreach (PhpToken::tokenize($script) as $token) {
         if ($token->is([T_COMMENT, T_DOC_COMMENT])) {
             $text = normaliseTags(preg_replace(['~^(?://|#|/\*(.*)\*/$)~s', '/(?<!\S)\*+/'], ['$1', ''], $token->text));
-            array_push($words, ...preg_split('/\s+/', $text, flags: PREG_SPLIT_NO_EMPTY));
+            array_push($words, ...preg_split('/[\x00- ]+/', $text, flags: PREG_SPLIT_NO_EMPTY));
         }
     }
     return $words;

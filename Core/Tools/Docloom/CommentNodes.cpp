@@ -21,6 +21,7 @@ std::string TCommentNode::GetText(std::string_view Prefix) const
 {
     std::string Result;
     std::string_view Rest = Trim(FText);
+    Result.reserve(2 * Rest.size());
     for (std::size_t Break; (Break = Rest.find('\n')) != std::string_view::npos;
          Rest.remove_prefix(Break + 1))
         Result.append(Rest.substr(0, Break)).append(Prefix);

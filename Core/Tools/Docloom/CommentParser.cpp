@@ -1,7 +1,7 @@
 #include "Core/Tools/Docloom/CommentParser.h"
 
 #include "Core/Tools/Docloom/TaskCommentNode.h"
-#include "common/AsciiText.h"
+#include "common/WordTable.h"
 
 namespace kemptor {
 namespace {
@@ -25,7 +25,8 @@ std::string_view TrimBlanks(std::string_view Text)
 /// Moves the first line of Text to Lines. False when no line break ended it.
 bool MoveLine(std::string_view& Text, std::string& Lines, bool LastLineEnds)
 {
-    const std::string_view Line = TakeWhile(Text, std::not_fn(IsLineBreak));
+    const std::string_view Line = Text.substr(0, Text.find('\n'));
+    Text.remove_prefix(Line.size());
     const bool HasBreak = !TakeLineBreak(Text).empty();
     if (HasBreak || LastLineEnds)
         Lines.append(BlankStarLine(Line)).push_back('\n');
@@ -49,16 +50,27 @@ bool SkipLineMarker(std::string_view& Body)
 
 void MoveBlockComment(std::string_view& Text, std::string& Lines)
 {
-    const std::size_t Closing = Text.find("*/", 2);
+    const std::size_t Closing = FindStarSlash(Text, 2);
     const bool IsClosed = Closing != std::string_view::npos;
     std::string_view Body = Text.substr(0, Closing);
-    Body.remove_prefix(IsDocComment(Body) ? 3 : 2);
+    Body.remove_prefix(SkipWhile(Body, 1, IsStar));
     Text.remove_prefix(IsClosed ? Closing + 2 : Text.size());
 
     while (MoveLine(Body, Lines, IsClosed) && SkipLineMarker(Body)) {
     }
 }
 
+std::string WithLineFeeds(std::string_view Text)
+{
+    std::string Result;
+    while (!Text.empty()) {
+        Result += TakeWhile(Text, std::not_fn(IsLineBreak));
+        Result += TakeLineBreak(Text).empty() ? "" : "\n";
+    }
+    return Result;
+}
+
+/// The lines of Text end in LF.
 std::string StripMarkers(std::string_view Text)
 {
     std::string Lines;
@@ -94,7 +106,8 @@ std::unique_ptr<TCommentNode> Create(std::string_view Text)
     return std::make_unique<TNode>(Text);
 }
 
-constexpr std::pair<std::string_view, TCommentNodeClass> NodeClasses[] = {
+// clang-format off
+constexpr TWordTable NodeClasses(&Create<TTaggedCommentNode>, {
     {"", Create<TCommentNode>},
     {"param", Create<TParamCommentNode>},
     {"parameter", Create<TParamCommentNode>},
@@ -112,7 +125,8 @@ constexpr std::pair<std::string_view, TCommentNodeClass> NodeClasses[] = {
     {"copyright", Create<TCopyrightCommentNode>},
     {"deprecated", Create<TDeprecatedCommentNode>},
     {"deprec", Create<TDeprecatedCommentNode>},
-};
+});
+// clang-format on
 
 struct TCommentFrame
 {
@@ -137,7 +151,8 @@ TCommentFrame MakeFrame(std::string_view Indent, std::string_view EOL, TCommentR
 
 void TCommentObject::Parse(std::string_view Text)
 {
-    ParseTags(StripMarkers(Text));
+    ParseTags(Text.find('\r') == std::string_view::npos ? StripMarkers(Text)
+                                                        : StripMarkers(WithLineFeeds(Text)));
 }
 
 void TCommentObject::ParseTags(std::string_view Text)
@@ -165,10 +180,7 @@ void TCommentObject::AddNode(std::string_view TagName, std::string_view Text)
 
 TCommentNodeClass TCommentObject::GetNodeClass(std::string_view TagName)
 {
-    for (const auto& [Name, Class] : NodeClasses)
-        if (SameText(TagName, Name))
-            return Class;
-    return Create<TTaggedCommentNode>;
+    return NodeClasses.Find(TagName);
 }
 
 std::string TCommentObject::Render(std::string_view Indent, std::string_view EOL,
@@ -177,14 +189,20 @@ std::string TCommentObject::Render(std::string_view Indent, std::string_view EOL
     const auto [Opening, Prefix, Closing] = MakeFrame(Indent, EOL, Style);
     std::string Output(Opening);
     std::string Tags;
-    for (const auto& Node : FNodes) {
-        const std::string Rendering = Node->Render(Prefix);
-        if (typeid(*Node) != typeid(TCommentNode))
+    Output.reserve(1024);
+    Tags.reserve(1024);
+    for (const auto& Entry : FNodes) {
+        const TCommentNode& Node = *Entry;
+        const std::string Rendering = Node.Render(Prefix);
+        if (typeid(Node) != typeid(TCommentNode))
             Tags.append(Prefix).append(Rendering);
         else if (const std::string_view Description = TrimBlanks(Rendering); !Description.empty())
             Output.append(Output.empty() ? std::string_view() : Prefix).append(Description);
     }
-    return Concat({Output, Tags.empty() ? std::string_view() : Prefix, Tags, Closing});
+    if (!Tags.empty())
+        Output.append(Prefix).append(Tags);
+    Output.append(Closing);
+    return Output;
 }
 
 } // namespace kemptor

@@ -38,6 +38,9 @@ void TKemptorpad::Execute(std::ostream& Stream)
     FOutput->pubseekpos(0, std::ios::out);
 
     try {
+        // Progress is that of the scanner. Where nobody follows it, scanning in one go is faster.
+        if (!OnProgress)
+            FTokenizer.FetchAll();
         // The last pass is behind the last token, and writes what is still pending.
         while (FTokenizer.Next()) {
             if (OnProgress)

@@ -91,6 +91,7 @@ private:
     // KemptorRules.cpp: where blanks and line breaks go
     void ApplyRule();
     void WritePlainToken();
+    bool JoinsLineBefore();
     void HandleLineEnd();
     void WritePHPStartTag();
     void WritePHPEndTag();

@@ -3,6 +3,17 @@
 #include "Core/Tools/Docloom/CommentParser.h"
 
 namespace kemptor {
+namespace {
+
+/// A comment is rendered in memory, with its indentation on each line. Up to this width that is harmless.
+constexpr std::int64_t OrdinaryIndentWidth = 100;
+
+constexpr bool MayBeginLine(char C)
+{
+    return IsLineBreak(C) || C == '@';
+}
+
+} // namespace
 
 void TKemptorpad::HandleLineComment()
 {
@@ -59,7 +70,7 @@ std::string TKemptorpad::RewriteLineComment(std::string_view Text) const
 void TKemptorpad::WriteRewrittenLineComment(std::string_view Comment)
 {
     WriteComment(Comment);
-    FAfterLineComment = !Comment.empty();
+    FAfterLineComment = true;
 }
 
 bool TKemptorpad::MoveToTrailingComment()
@@ -88,9 +99,10 @@ void TKemptorpad::WriteBlockComment(std::string_view Text)
     if (Has(kmoRewriteOnlyDocumentationComment) && !IsDocComment(Text))
         return WriteComment(Text);
 
-    CheckRoom(GetIndentWidth(),
-              std::ranges::count_if(Text, [](char C) { return IsLineBreak(C) || C == '@'; }));
-    const std::string Indentation(GetIndentWidth(), GetIndentChar());
+    const std::int64_t Width = GetIndentWidth();
+    if (Width > OrdinaryIndentWidth)
+        CheckRoom(Width, std::ranges::count_if(Text, MayBeginLine));
+    const std::string Indentation(Width, GetIndentChar());
     const TCommentRenderingStyle Style = Settings().CommentRenderingStyle;
 
     TCommentObject Comment;

@@ -36,6 +36,12 @@ bool WouldFuse(std::string_view Left, std::string_view Right)
     return IsDigit(Last) && First == '.';
 }
 
+void CheckWritten(bool Succeeded)
+{
+    if (!Succeeded) [[unlikely]]
+        throw EWriteError("the output stream");
+}
+
 } // namespace
 
 void TKemptorpad::ClearPendingNewLines()
@@ -114,7 +120,8 @@ void TKemptorpad::WriteOwedIndentation()
         WriteIndentation();
 }
 
-void TKemptorpad::WriteTokenAs(std::string_view Text)
+// Flattened: for most tokens each step is no more than a test.
+[[gnu::flatten]] void TKemptorpad::WriteTokenAs(std::string_view Text)
 {
     FlushNewLines();
     WritePendingSpace();
@@ -170,11 +177,12 @@ std::int64_t TKemptorpad::GetIndentWidth() const
 
 void TKemptorpad::WriteRepeated(char C, std::int64_t Count)
 {
-    CheckRoom(Count);
-    std::array<char, 64> Chunk;
-    Chunk.fill(C);
+    const std::string_view Chunk =
+        C == ' ' ? "                                " : "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    if (Count > std::ssize(Chunk))
+        CheckRoom(Count);
     for (; Count > 0; Count -= std::ssize(Chunk))
-        WriteBytes({Chunk.data(), static_cast<std::size_t>(std::min(Count, std::ssize(Chunk)))});
+        WriteBytes(Chunk.substr(0, Count));
     FLastCode = {};
 }
 
@@ -182,8 +190,9 @@ void TKemptorpad::WriteBytes(std::string_view Bytes)
 {
     if (FPosition + Bytes.size() > MaxTextSize)
         Fail(TooLarge);
-    if (FOutput->sputn(Bytes.data(), std::ssize(Bytes)) != std::ssize(Bytes))
-        throw EWriteError("the output stream");
+    // Most pieces are one byte, which the stream takes without a call.
+    CheckWritten(Bytes.size() == 1 ? FOutput->sputc(Bytes.front()) != EOF
+                                   : FOutput->sputn(Bytes.data(), std::ssize(Bytes)) == std::ssize(Bytes));
     FPosition += std::ssize(Bytes);
 }
 

@@ -33,15 +33,17 @@ void TKemptorpad::ApplyRule()
 
 void TKemptorpad::WritePlainToken()
 {
-    const TPHPTokenType Previous = FTokenizer.PrevSignificantType(true);
-    if (Previous == ptBraStart) {
-        ClearPendingSpaces();
-        if (FTokenizer.GetTokenType(-1) == ptBlank)
-            ClearPendingNewLines();
-    } else if (TPHPTokenTypes{ptOperator, ptOpTest, ptOpAffectation, ptEqual}.Contains(Previous)) {
+    if (FPendingNewLines > 0 && JoinsLineBefore())
         ClearPendingNewLines();
-    }
     WriteToken();
+}
+
+// An operand joins its operator, and an indented first argument its "(".
+bool TKemptorpad::JoinsLineBefore()
+{
+    const TPHPTokenType Previous = FTokenizer.PrevSignificantType(true);
+    return TPHPTokenTypes{ptOperator, ptOpTest, ptOpAffectation, ptEqual}.Contains(Previous) ||
+           (Previous == ptBraStart && FTokenizer.GetTokenType(-1) == ptBlank);
 }
 
 void TKemptorpad::HandleLineEnd()

@@ -1,14 +1,18 @@
 #include "Core/Tools/Kemptor/Keywords.h"
 
+#include "common/WordTable.h"
+
 namespace kemptor {
 namespace {
 
-constexpr std::pair<std::string_view, TKeyword> Keywords[] = {
-    {"if", kwIf},         {"elseif", kwElseIf},  {"else", kwElse},     {"endif", kwEndIf},
-    {"true", kwConstant}, {"false", kwConstant}, {"null", kwConstant}, {"while", kwWhile},
-    {"case", kwLabel},    {"default", kwLabel},  {"switch", kwSwitch}, {"endswitch", kwEndSwitch},
-    {"break", kwBreak},
-};
+// clang-format off
+constexpr TWordTable Keywords(kwNone, {
+    {"if", kwIf}, {"elseif", kwElseIf}, {"else", kwElse}, {"endif", kwEndIf},
+    {"switch", kwSwitch}, {"case", kwLabel}, {"default", kwLabel}, {"break", kwBreak}, {"endswitch", kwEndSwitch},
+    {"while", kwWhile},
+    {"true", kwConstant}, {"false", kwConstant}, {"null", kwConstant},
+});
+// clang-format on
 
 /// The scanner cuts a name at each backslash and behind bytes above ASCII that begin it.
 bool IsPieceOfName(TBufferedPHPSynParser& Tokens)
@@ -21,10 +25,7 @@ bool IsPieceOfName(TBufferedPHPSynParser& Tokens)
 
 TKeyword FindKeyword(std::string_view Word)
 {
-    for (const auto& [Text, Keyword] : Keywords)
-        if (SameText(Word, Text))
-            return Keyword;
-    return kwNone;
+    return Keywords.Find(Word);
 }
 
 bool IsUsedAsName(TBufferedPHPSynParser& Tokens, bool InSwitchBody)
@@ -48,7 +49,7 @@ bool IsUsedAsName(TBufferedPHPSynParser& Tokens, bool InSwitchBody)
     case ptIdentifiant:
         if (SameText(Before.Text, "case"))
             return !InSwitchBody && After == ptDotComma;
-        return SameTextAsAny(Before.Text, {"const", "namespace"});
+        return SameTextAsAny(Before.Text, {"const", "namespace", "as"});
     default:
         return false;
     }

@@ -27,7 +27,8 @@ TEST(KemptorComments, CodeNeverJoinsALineComment)
                                         "$a // c\n&$b", "a; // c\n{\n  b", "a {\n} // c\n, b", "a { // c\n  ;\n  b"})
         ExpectLayouts({{Code, Defaults, Code, Code}});
     ExpectLayouts({
-        {"nor a brace with its comment", With(kmoOneTrueBrace), "a; // b\n{ // c\nd", "a; // b\n// c\n{\n  d"},
+        {"the line break of an empty one stays too", Defaults, "$a = 1//\n+ 2", "$a = 1\n+ 2"},
+        {"a brace with a comment of its own", With(kmoOneTrueBrace), "a; // b\n{ // c\nd", "a; // b\n// c\n{\n  d"},
         {"a brace on its own line leaves no empty one", With(kmoOneTrueBrace), "a; // b\n{d", "a; // b\n{\n  d"},
     });
 }

@@ -85,6 +85,7 @@ TEST(KemptorRules, KeywordsUsedAsNames)
     Unchanged("declarations", "const NULL;\nconst A = 1, TRUE = 2;\nfunction if();\nfunction &while();\n");
     Unchanged("namespaces", "namespace NULL;\nuse A\\Switch\\B, If\\C, \\TRUE;\n");
     Unchanged("enum cases", "enum A {\n  case NULL;\n  case Else;\n  case B;\n} \n");
+    Unchanged("aliases", "use A\\B as Null;\n");
     Unchanged("named arguments", "f(NULL: 1, if: 2)");
     Unchanged("the end of a name above ASCII", "$\xC3\xA9TRUE, \xC3\xA9" "1if()");
 }
