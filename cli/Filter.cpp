@@ -5,7 +5,6 @@
 
 #include <cxxabi.h>
 
-#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <sstream>
@@ -60,9 +59,7 @@ void Report(const std::exception& Error)
 
 int RunFilter(std::vector<std::string> Arguments)
 {
-    // A closed pipe and a file that may not grow are then failures to write like any other.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    IgnoreWriteSignals();
     try {
         FormatScript(std::move(Arguments));
         return EXIT_SUCCESS;

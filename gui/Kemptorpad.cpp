@@ -3,13 +3,9 @@
 
 #include <QApplication>
 
-#include <csignal>
-
 int main(int /*argc*/, char* argv[])
 {
-    // A closed pipe and a file that may not grow are then failures to write like any other.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    kemptor::IgnoreWriteSignals();
 
     // The program takes no arguments, not even those of Qt.
     int ArgumentCount = 1;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -167,6 +168,12 @@ void WriteWholeFile(const fs::path& FileName, std::string_view Content)
     } catch (const std::system_error& Error) {
         throw EWriteError(FileName.native(), Error.code().message());
     }
+}
+
+void IgnoreWriteSignals()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool FileExists(const fs::path& FileName)

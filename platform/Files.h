@@ -40,6 +40,9 @@ std::string ReadStandardInput();
 /// it. Throws EWriteError, also for a read-only file; the file is then as it was.
 void WriteWholeFile(const std::filesystem::path& FileName, std::string_view Content);
 
+/// Makes a closed pipe, and a file that may not grow, failures to write like any other.
+void IgnoreWriteSignals();
+
 /// False for a folder.
 bool FileExists(const std::filesystem::path& FileName);
 
