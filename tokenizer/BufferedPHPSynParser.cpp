@@ -9,8 +9,6 @@ void TPHPTokenList::Reset(std::string_view Text)
     FText = Text.data();
     FCount = 0;
     FEntries.resize(1);
-    // Real code has a token to about five bytes.
-    FEntries.reserve(Text.size() / 4);
 }
 
 void TBufferedPHPSynParser::LoadFromBuffer(std::string Text)
@@ -40,6 +38,13 @@ int TBufferedPHPSynParser::GetProgress() const
         return 0;
     // A double is exact enough for 32-bit positions, and lrint rounds a half to the even neighbour.
     return static_cast<int>(std::lrint(FParser.TokenPos() * 100.0 / FParser.BufferSize()));
+}
+
+void TBufferedPHPSynParser::FetchAll()
+{
+    // Real code has a token to about five bytes.
+    FTokens.Reserve(ScriptSize() / 4);
+    Fetch(INT32_MAX);
 }
 
 bool TBufferedPHPSynParser::Previous()

@@ -27,6 +27,7 @@ public:
 
     /// Empties the list for the tokens of a text.
     void Reset(std::string_view Text);
+    void Reserve(std::size_t TokenCount) { FEntries.reserve(TokenCount); }
     void Add(std::size_t End, TPHPTokenType Type)
     {
         FEntries.push_back({static_cast<std::uint32_t>(End), Type});
@@ -67,7 +68,7 @@ public:
     int GetProgress() const;
 
     /// Scans the rest of the script now.
-    void FetchAll() { Fetch(INT32_MAX); }
+    void FetchAll();
 
     /// The cursor; -1 before the first token.
     std::int32_t Index() const { return FIndex; }

@@ -77,6 +77,8 @@ TEST_F(kmptr, ReportsAScriptThatIsTooLargeForMemory)
 {
     EXPECT_THAT(Run("truncate -s 1G big; ulimit -v 100000; kmptr big"),
                 Pair(1, EndsWith("Unable to read big: too large for the available memory\n")));
+    EXPECT_THAT(Run("truncate -s 50M big; ulimit -v 100000; kmptr big"),
+                Pair(1, EndsWith("Unable to format big: too large for the available memory\n")));
     EXPECT_THAT(Run("ulimit -v 100000; kmptr --padding-char-count 1000000 input >result; code=$?; tail -c 99 "
                     "result; exit $code",
                     "<?php {" + std::string(500, '\n')),
