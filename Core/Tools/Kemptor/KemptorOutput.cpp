@@ -36,12 +36,6 @@ bool WouldFuse(std::string_view Left, std::string_view Right)
     return IsDigit(Last) && First == '.';
 }
 
-void CheckWritten(bool Succeeded)
-{
-    if (!Succeeded) [[unlikely]]
-        throw EWriteError("the output stream");
-}
-
 } // namespace
 
 void TKemptorpad::ClearPendingNewLines()
@@ -191,8 +185,11 @@ void TKemptorpad::WriteBytes(std::string_view Bytes)
     if (FPosition + Bytes.size() > MaxTextSize)
         Fail(TooLarge);
     // Most pieces are one byte, which the stream takes without a call.
-    CheckWritten(Bytes.size() == 1 ? FOutput->sputc(Bytes.front()) != EOF
-                                   : FOutput->sputn(Bytes.data(), std::ssize(Bytes)) == std::ssize(Bytes));
+    const bool Written = Bytes.size() == 1
+                             ? FOutput->sputc(Bytes.front()) != EOF
+                             : FOutput->sputn(Bytes.data(), std::ssize(Bytes)) == std::ssize(Bytes);
+    if (!Written) [[unlikely]]
+        throw EWriteError("the output stream");
     FPosition += std::ssize(Bytes);
 }
 

@@ -20,6 +20,7 @@ TEST(CommentParser, StripsMarkersAndFindsTags)
     ExpectResults([](std::string_view Text) { return Parsed(Text).Render("", "\n", crsPEAR); },
                   {
                       {"the second star is a marker", "/** one line */", "/**\n * one line\n */"},
+                      {"and so is each further one", "/**** a */", "/**\n * a\n */"},
                       {"the closing marker always closes", "/** a/*/", "/**\n * a/\n */"},
                       {"no content", "/**/", "/**\n */"},
                       {"not closed", "/* a\n * b", "/**\n * a\n * b\n */"},
