@@ -26,12 +26,9 @@ std::string CutCode(std::string_view Code)
 }
 
 /// Each message of a scan, behind its position.
-std::vector<std::string> Problems(std::string Script,
-                                  TPHPSynParserOptions Options = TPHPSynParser().PHPOptions())
+std::vector<std::string> Problems(TPHPSynParser& Scanner, std::string Script)
 {
     std::vector<std::string> Result;
-    TPHPSynParser Scanner;
-    Scanner.SetPHPOptions(Options);
     Scanner.SetOnError([&](const TErrorReporter&, std::int32_t Position, const std::string& Msg) {
         Result.push_back(std::to_string(Position) + " " + Msg);
     });
@@ -39,6 +36,14 @@ std::vector<std::string> Problems(std::string Script,
     while (Scanner.NextToken()) {
     }
     return Result;
+}
+
+std::vector<std::string> Problems(std::string Script,
+                                  TPHPSynParserOptions Options = TPHPSynParser().PHPOptions())
+{
+    TPHPSynParser Scanner;
+    Scanner.SetPHPOptions(Options);
+    return Problems(Scanner, std::move(Script));
 }
 
 } // namespace
@@ -117,6 +122,7 @@ TEST(PHPSynParser, TellsCodeFromHTML)
             {"either tag closes either", "<%a?><?b%>", "<%¦a¦?>¦<?¦b¦%>"},
             {"a short tag before a word that begins with php", "<?phpinfo()", "<?¦phpinfo¦(¦)"},
             {"line comments end at the closing tag", "<?# a?>b<?// c?>d", "<?¦# a¦?>¦b¦<?¦// c¦?>¦d"},
+            {"or before a CR", "<?// a\r\n# b\rc", "<?¦// a¦\r\n¦# b¦\r¦c"},
             {"%> ends a comment only behind <%", "<%// 5%>a<?// 5%>b", "<%¦// 5¦%>¦a¦<?¦// 5%>b"},
             {"NUL ends nothing", "a\0<?'\0'\0b"sv, "a\0¦<?¦'\0'¦\0¦b"sv},
             {"a member named __halt_compiler", "<?$a-> __halt_compiler;", "<?¦$a¦->¦ ¦__halt_compiler¦;"},
@@ -155,6 +161,8 @@ TEST(PHPSynParser, FindsTheEndOfStringsAndHereDocs)
             {"quoted labels", "<<<'A'\n{$\nA,<<<\"B\"\nB;}", "<<<'A'\n{$\nA¦,¦<<<\"B\"\nB¦;¦}"},
             {"an indented label, not a longer word", "<<<A\nAB\n a A\n\t A;", "<<<A\nAB\n a A\n\t A¦;"},
             {"a label inside embedded code", "<<<A\n{$a[\nA]}\nA;", "<<<A\n{$a[\nA]}\nA¦;"},
+            {"a backslash escapes no line break", "<<<A\nb\\\nA,<<<B\rc\\\rB;",
+             "<<<A\nb\\\nA¦,¦<<<B\rc\\\rB¦;"},
         });
 }
 
@@ -181,6 +189,16 @@ TEST(PHPSynParser, ReportsProblemsAndGoesOn)
                             "5 Malformed HereDoc string", "9 Matching ( seems to be missing"));
     EXPECT_THAT(Problems("<?}===(?>", {ppoWarnPHP4Operators}),
                 ElementsAre("3 === operator is only available in php4"));
+}
+
+TEST(PHPSynParser, ForgetsOpenBracketsAtANewLoad)
+{
+    TPHPSynParser Scanner;
+    Problems(Scanner, "<?([{");
+    EXPECT_THAT(Problems(Scanner, "<?)]}(?>"),
+                ElementsAre("2 Matching ( seems to be missing", "3 Matching [ seems to be missing",
+                            "4 Matching { seems to be missing",
+                            "5 These ( character don't seems to have a matching )"));
 }
 
 TEST(PHPSynParser, RecordsTwentyOpenBrackets)

@@ -14,6 +14,7 @@ TEST(KemptorAlignment, Runs)
     ExpectLayouts({
         {"at the column", Fixed, "$a = 1;\n$bb=2;\n$too_long_for_it= 3;", "$a       = 1;\n$bb      =2;\n$too_long_for_it= 3;\n"},
         {"behind the longest left side", Longest, "$a = 1;\n$bb = 2;\necho $a == $long;", "$a  = 1;\n$bb = 2;\necho $a == $long;\n"},
+        {"on whichever line", Longest, "$a = 1;\n$ccc = 2;\n$bb = 3;", "$a   = 1;\n$ccc = 2;\n$bb  = 3;\n"},
         {"whose source indentation counts", Longest, "$a = 1;\n\t$b = 2;", "$a  = 1;\n$b  = 2;\n"},
         {"not without the column option", With(kmoAlignEqualStatements), "$a=1;\n$bb=2;", "$a = 1;\n$bb = 2;\n"},
         {"nor where line ends stay", {kmoAlignEqualStatementsToFixedPos}, "$a=1;", "$a = 1;\n"},
@@ -37,6 +38,7 @@ TEST(KemptorAlignment, AlignedLinesMoveTheLevels)
          "switch ($x = 1) {\n  case 1: $y = 2;\n    f();\n    $y   = 3;\n  default:\n    g();\n} \nh();\n"},
         {"a brace behind the run", Fixed, "function f($a = 1)\n{\nif ($b = 2)\n  {\nc;", "function f($a = 1)\n{\n  if ($b = 2)\n  {\n    c;\n    "},
         {"a comment behind the run", Fixed, "a {\n$b = 1;\n    // c\nd", "a {\n  $b     = 1;\n  // c\n  d"},
+        {"an empty line behind the run", Fixed, "a {\n$b = 1;\n\nc", "a {\n  $b     = 1;\n  \n  c"},
     });
 }
 // clang-format on

@@ -26,11 +26,13 @@ TEST(KemptorRules, LineBreaks)
     ExpectLayouts({
         {"each statement gets a line", Defaults, "a;b;\nc;", "a;\nb;\nc;\n"},
         {"but not in parentheses", Defaults, "for (a; b;c)", "for (a; b;c)"},
-        {"one empty line survives", Defaults, "a;\n\n\n\nb\n\n\nc", "a;\n\nb\n\nc"},
+        {"a single empty line stays", Defaults, "a;\n\nb {}\n\nc", "a;\n\nb {\n} \n\nc"},
+        {"of several, one survives", Defaults, "a;\n\n\n\nb\n\n\nc", "a;\n\nb\n\nc"},
         {"none at the ends of a block", Defaults, "a {\n\n\nb;\n\n\n}", "a {\n  b;\n} \n"},
         {"or all of them", Without(kmoOptimizeEOL), "a;\r\n\r\n\r\n b \n{\nc", "a;\n\n\n b\n {\n  c"},
         {"a comma and a semicolon join the line before", Defaults, "f($a\n,$b)\n;", "f($a, $b);\n"},
         {"an operand joins its operator", Defaults, "$a =\n5\n+\n$b", "$a = 5 + $b"},
+        {"of whatever kind", Defaults, "$a +=\n$b ==\n1", "$a += $b == 1"},
         {"a word does not, nor anything behind =>", Defaults, "$a =\nb =>\n1", "$a =\nb =>\n1"},
         {"a point stays at the start of a line", Defaults, "$a\n. $b", "$a\n . $b"},
         {"an indented argument joins the parenthesis", Defaults, "f(\n $a,\n $b\n)", "f($a,\n  $b\n  )"},
@@ -43,6 +45,7 @@ TEST(KemptorRules, Blanks)
     constexpr TKemptorOptions Airy = With(kmoSpaceAfterStartBracket, kmoSpaceBeforeEndBracket);
     ExpectLayouts({
         {"one around an operator", Defaults, "$a<<=2**-$b  <=>1e+3", "$a <<= 2 ** - $b <=> 1e+3"},
+        {"and around =>", Defaults, "[1=>2]", "[1 => 2]"},
         {"none inside parentheses", Defaults, "f( ...$a )", "f(...$a)"},
         {"or one, unless they are empty", Airy, "f($a, g( ))", "f( $a, g() )"},
         {"only behind the opening one", With(kmoSpaceAfterStartBracket), "f()", "f( )"},
@@ -54,6 +57,7 @@ TEST(KemptorRules, Blanks)
         {"an ampersand is glued", Defaults, "$a=& $b & $c&&$d", "$a = &$b &$c && $d"},
         {"or an operator", Without(kmoGlueAmperscore), "$a&$b", "$a & $b"},
         {"but never to another", Defaults, "$a & & $b", "$a & &$b"},
+        {"nor to the next line", Defaults, "$a &\n b", "$a &\nb"},
         {"TABs for blanks, one for one", With(kmoIndentWithTab), "a {b", "a {\n\t\tb"},
     });
 }
@@ -65,9 +69,13 @@ TEST(KemptorRules, Braces)
         {"without blanks", NoOptions, "if (a) {b;} else {}", "if (a){\n  b;\n}else{\n}\n"},
         {"on lines of their own", With(kmoOneTrueBrace), "if (a) {} elseif(b) {} else {}",
          "if (a)\n{\n} elseif (b)\n{\n} \nelse\n{\n} \n"},
+        {"and so is the while behind them", With(kmoOneTrueBrace), "do {} while (a);", "do\n{\n} \nwhile (a);\n"},
+        {"which otherwise keeps its blank", NoOptions, "do {} while (a);", "do{\n} while (a);\n"},
         {"only for a function", Defaults, "function f() {do {}\nwhile (a);}", "function f()\n{\n  do {\n  } while (a);\n} \n"},
         {"a function without a body passes that on", Defaults, "function f(); a {", "function f();\na\n{\n  "},
         {"too many closing ones", Defaults, "}} a {b", "} \n} \na {\nb"},
+        {"a script may leave brackets open", Defaults, "switch (a) {f((", "switch (a) {\n  f(("},
+        {"and the next one starts without them", Defaults, "enum A {case B;c", "enum A {\n  case B;\n  c"},
     });
 }
 
@@ -103,22 +111,29 @@ TEST(KemptorLevels, ControlStatements)
         {"a closing tag ends a statement", Defaults, "if (a) f() ?><?php\ng();", "if (a) f() ?><?php\ng();\n"},
         {"but no body in colon form", Defaults, "if (a): ?>w<?= 1 ?>x<?php\nendif ?>y<?php\ng();",
          "if (a): ?>w<?= 1 ?>x<?php\n  endif ?>y<?php\ng();\n"},
+        {"nor that of an else", Defaults, "if (a): b; else: ?>x<?php\nendif ?>y<?php\ng();",
+         "if (a): b;\nelse: ?>x<?php\n  endif ?>y<?php\ng();\n"},
     });
 }
 
 TEST(KemptorLevels, Switches)
 {
-    constexpr std::string_view Switch = "switch (a) {\ncase 1:\n// b\ncase 2:\nf();\nbreak;\n// c\ndefault:\ng();\n}\nh {i";
+    constexpr std::string_view Switch = "switch (a) {\ncase 1:\n// b\ncase 2:\nf();\nbreak;\n// c\n/* d */default:\ng();\n}\nh {i";
     ExpectLayouts({
         {"labels one level in", Defaults, Switch,
-         "switch (a) {\n  case 1:\n  // b\n  case 2:\n    f();\n    break;\n  // c\n  default:\n    g();\n} \nh {\n  i"},
+         "switch (a) {\n  case 1:\n  // b\n  case 2:\n    f();\n    break;\n  // c\n  /* d */default:\n    g();\n} \nh {\n  i"},
         {"or at the keyword's level", Without(kmoExtraPaddingForCaseStatement), Switch,
-         "switch (a) {\ncase 1:\n// b\ncase 2:\n  f();\n  break;\n// c\ndefault:\n  g();\n} \nh {\n  i"},
+         "switch (a) {\ncase 1:\n// b\ncase 2:\n  f();\n  break;\n// c\n/* d */default:\n  g();\n} \nh {\n  i"},
         {"without labels", Defaults, "a {switch (b) {} c;", "a {\n  switch (b) {\n  } \n  c;\n  "},
+        {"one inside another", Defaults, "a {switch (b) {case 1:\nswitch (c) {case 2:\nd;} e;\ncase 3:\nf;} g;",
+         "a {\n  switch (b) {\n    case 1:\n      switch (c) {\n        case 2:\n          d;\n      } \n      e;\n"
+         "    case 3:\n      f;\n  } \n  g;\n  "},
         {"in colon form", Defaults, "a {switch (b):\ncase 1:\nc;\nendswitch;\nd;",
          "a {\n  switch (b):\n    case 1:\n      c;\n  endswitch;\n  d;\n  "},
         {"as the body of an if", Defaults, "if (a)\nswitch (b) {case 1:\nc;} d;",
          "if (a)\n  switch (b) {\n    case 1:\n      c;\n  } \nd;\n"},
+        {"and so in colon form, around a block", Defaults, "if (a)\nswitch (b):\ncase 1:\nc;\nd {e;}\nendswitch;\nf;",
+         "if (a)\n  switch (b):\n    case 1:\n      c;\n      d {\n        e;\n      } \n  endswitch;\nf;\n"},
         {"the default of a match is no label", Defaults, "switch (a) {case 1:\nmatch (b) {default => 1};c;} d;",
          "switch (a) {\n  case 1:\n    match (b) {\n      default => 1} ;\n    c;\n} \nd;\n"},
         {"braces in the head are not the body", Defaults, "switch (a{}) {case 1:\nb;} c;",
