@@ -17,22 +17,24 @@ TCommentObject Parsed(std::string_view Text)
 
 TEST(CommentParser, StripsMarkersAndFindsTags)
 {
-    ExpectResults([](std::string_view Text) { return Parsed(Text).Render("", "\n", crsPEAR); },
-                  {
-                      {"the second star is a marker", "/** one line */", "/**\n * one line\n */"},
-                      {"and so is each further one", "/**** a */", "/**\n * a\n */"},
-                      {"the closing marker always closes", "/** a/*/", "/**\n * a/\n */"},
-                      {"no content", "/**/", "/**\n */"},
-                      {"not closed", "/* a\n * b", "/**\n * a\n * b\n */"},
-                      {"other markers are text", "/* a // b # c /* d */", "/**\n * a // b # c /* d\n */"},
-                      {"any line end", "/**\r\n * a\r * b\n\tc\r\n **/", "/**\n * a\n * b\n * c\n */"},
-                      {"a row of stars is an empty line", "/**\n *\n * a\n * * **\n *\n * b\n *\n */",
-                       "/**\n * a\n * \n * \n * b\n */"},
-                      {"an indented example", "/**\n * Example:\n *  $a = 1;\n */",
-                       "/**\n * Example:\n *   $a = 1;\n */"},
-                      {"tags alone", "/** @var int @a @b */", "/**\n * \n * @var int \n * @a \n * @b \n */"},
-                      {"an @ that is no tag", "/** a@b @ c @1 @@d */", "/**\n * a@b @ c @1 @@d\n */"},
-                  });
+    ExpectResults(
+        [](std::string_view Text) { return Parsed(Text).Render("", "\n", crsPEAR); },
+        {
+            {"the second star is a marker", "/** one line */", "/**\n * one line\n */"},
+            {"and so is each further one", "/**** a */", "/**\n * a\n */"},
+            {"also on further lines", "/**\n ** a\n * ** */", "/**\n * a\n */"},
+            {"the closing marker always closes", "/** a/*/", "/**\n * a/\n */"},
+            {"no content", "/**/", "/**\n */"},
+            {"not closed", "/* a\n * b", "/**\n * a\n * b\n */"},
+            {"other markers are text", "/* a // b # c /* d */", "/**\n * a // b # c /* d\n */"},
+            {"any line end", "/**\r\n * a\r * b\n\tc\r\n **/", "/**\n * a\n * b\n * c\n */"},
+            {"a row of stars is an empty line", "/**\n *\n * a\n * * **\n *\n * b\n *\n */",
+             "/**\n * a\n * \n * \n * b\n */"},
+            {"an indented example", "/**\n * Example:\n *  $a = 1;\n */",
+             "/**\n * Example:\n *   $a = 1;\n */"},
+            {"tags alone", "/** @var int @a\t@b */", "/**\n * \n * @var int \n * @a \n * @b \n */"},
+            {"an @ that is no tag", "/** a@b @ c @1 @@d {@e} */", "/**\n * a@b @ c @1 @@d {@e}\n */"},
+        });
 }
 
 TEST(CommentParser, RendersEachStyle)
@@ -42,9 +44,9 @@ TEST(CommentParser, RendersEachStyle)
         "/**\r   * Summary\r   * line.\r   * \r   * @todo -p3 \r   * @return int \r   */";
 
     EXPECT_EQ(Comment.Render("  ", "\r", crsPEAR), Pear);
-    EXPECT_EQ(Comment.Render("  ", "\n", crsPHPDoc),
-              "/**\n  * Summary\n  * line.\n  * \n  * @todo -p3 \n  * @return int \n  */");
-    EXPECT_EQ(Comment.Render("  ", "\n", crsBare), "Summary\nline.\n\n@todo -p3 \n@return int \n  ");
+    EXPECT_EQ(Comment.Render("  ", "\r", crsPHPDoc),
+              "/**\r  * Summary\r  * line.\r  * \r  * @todo -p3 \r  * @return int \r  */");
+    EXPECT_EQ(Comment.Render("  ", "\r", crsBare), "Summary\rline.\r\r@todo -p3 \r@return int \r  ");
     EXPECT_EQ(Comment.Render("  ", "\r", TCommentRenderingStyle{77}), Pear);
 }
 
