@@ -35,16 +35,55 @@ TEST(KemptorpadInitializer, StartsWithEveryOptionOff)
     EXPECT_EQ(Messages, "");
 }
 
+TEST(KemptorpadInitializer, HasASwitchToEachOption)
+{
+    // In the order of the options.
+    const std::string Switches[] = {
+        "-space-after-start-bracket",
+        "-space-before-end-bracket",
+        "-space-after-if",
+        "-space-after-switch",
+        "-space-after-while",
+        "-space-before-start-angle-bracket",
+        "-space-after-end-angle-bracket",
+        "-extra-padding-for-case-statement",
+        "-one-true-brace-function-declaration",
+        "-glue-amperscore",
+        "-glue-arrow",
+        "-change-shell-comment-to-double-slashes-comment",
+        "-indent-with-tab",
+        "-force-large-php-code-tag",
+        "-force-true-false-null-contant-lowercase",
+        "-align-equal-statements",
+        "-align-equal-statements-to-fixed-pos",
+        "-remove-comments",
+        "-optimize-eol",
+        "-one-true-brace",
+        "-rewrite-only-documentation-comment",
+    };
+    for (std::uint32_t Bit = 1; const std::string& Switch : Switches) {
+        EXPECT_EQ(Initialize({Switch}).Style.FormatOptions, TKemptorOptions::FromBits(Bit)) << Switch;
+        Bit <<= 1;
+    }
+    EXPECT_EQ(Initialize({"-glue-arrow", "-glue-arrow"}).Style.FormatOptions, TKemptorOptions{kmoGlueArrow});
+}
+
+TEST(KemptorpadInitializer, KeepsTheLastValueThatItUnderstood)
+{
+    const std::string Switch = "--comment-rendering-style";
+    EXPECT_EQ(Initialize({Switch, "PHPDoc", Switch, "pear"}).Style.CommentRenderingStyle, crsPEAR);
+    EXPECT_EQ(Initialize({Switch, "PHPDoc", Switch, "Bare"}).Style.CommentRenderingStyle, crsPHPDoc);
+
+    const TKemptorpadSettings Untouched = Initialize({}).Style;
+    EXPECT_EQ(Untouched.CommentRenderingStyle, crsPEAR);
+    EXPECT_EQ(Untouched.EqualAlignPosition, 50);
+}
+
 TEST(KemptorpadInitializer, ReadsIntegers)
 {
     const std::pair<std::string, std::int32_t> Cases[] = {
-        {" 12", 12},
-        {"-3", -3},
-        {"$1F", 31},
-        {"X1f", 31},
-        {"0x10", 16},
-        {"$FFFFFFFF", -1},
-        {"-2147483648", INT32_MIN},
+        {" 12", 12}, {"0", 0},     {"-3", -3},        {"$1F", 31},
+        {"X1f", 31}, {"0x10", 16}, {"$FFFFFFFF", -1}, {"-2147483648", INT32_MIN},
     };
     for (const auto& [Text, Value] : Cases)
         EXPECT_EQ(Initialize({"--padding-char-count", Text}).Style.PaddingCharCount, Value) << Text;

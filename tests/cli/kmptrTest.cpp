@@ -31,9 +31,9 @@ protected:
 
 TEST_F(kmptr, FormatsTheFileOrStandardInput)
 {
-    FFolder.Write("a.php", "<?if($a){b();}");
-    EXPECT_THAT(Run("kmptr a.php", "unread"), Pair(0, "<?if($a){\n    b();\n}\n"));
-    EXPECT_THAT(Run("cat a.php | kmptr -space-after-if --padding-char-count 1"),
+    FFolder.Write("src/A.php", "<?if($a){b();}");
+    EXPECT_THAT(Run("kmptr src/A.php", "unread"), Pair(0, "<?if($a){\n    b();\n}\n"));
+    EXPECT_THAT(Run("cat src/A.php | kmptr -space-after-if --padding-char-count 1"),
                 Pair(0, "<?if ($a){\n b();\n}\n"));
     EXPECT_THAT(Run("kmptr"), Pair(0, ""));
 }

@@ -14,11 +14,13 @@ TEST(IniFile, ReadsTexts)
             return TIniFile(Folder.Write("a", Content)).ReadString("S", "Key", "none");
         },
         {
-            {"any case, and blanks around", "[ s ]\r\n KEY = a b \r\n", "a b"},
+            {"any case, and blanks around", " [ s ]\r\n KEY = a b \r\n", "a b"},
             {"a pair of quotes goes", "[S]\nKey=' a '", " a "},
+            {"of either kind", "[S]\nKey=\"a\"", "a"},
             {"unpaired quotes stay", "[S]\nKey=\"a'", "\"a'"},
             {"empty is not missing", "[S]\nKey=", ""},
             {"a key of another section", "[S]\n[T]\nKey=a", "none"},
+            {"longer names are others", "[S2]\nKey=a\n[S]\nKey2=b", "none"},
             {"a comment", "[S]\n;Key=a", "none"},
             {"a byte order mark", "\xEF\xBB\xBF[S]\nKey=a=b", "a=b"},
         });
@@ -39,14 +41,15 @@ TEST(IniFile, ReadsIntegers)
 TEST(IniFile, WritesChangeOnlyTheirOwnLines)
 {
     const TTemporaryFolder Folder;
-    TIniFile File(Folder.Write("a", "; mine\r\n[s]\r\nkey =old\r\nOther=1\r\n\r\n[T]\r\nLast=1"));
+    TIniFile File(Folder.Write("a", "\xEF\xBB\xBF; mine\r\n[s]\r\nkey =old\r\nOther=1\r\n\r\n[T]\r\nLast=1"));
     File.WriteString("S", "Key", "new");
     File.WriteInteger("S", "Added", -2);
     File.WriteString("U", "Name", "two\n[lines]");
     File.UpdateFile();
 
-    EXPECT_EQ(Folder.Read("a"), "; mine\r\n[s]\r\nkey =new\r\nOther=1\r\nAdded=-2\r\n\r\n[T]\r\nLast=1\r\n"
-                                "[U]\r\nName=two [lines]\r\n");
+    EXPECT_EQ(Folder.Read("a"),
+              "\xEF\xBB\xBF; mine\r\n[s]\r\nkey =new\r\nOther=1\r\nAdded=-2\r\n\r\n[T]\r\nLast=1\r\n"
+              "[U]\r\nName=two [lines]\r\n");
 }
 
 TEST(IniFile, NeverReplacesAFileThatItCouldNotRead)

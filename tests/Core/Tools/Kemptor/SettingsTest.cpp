@@ -25,6 +25,10 @@ TEST(Settings, ANewStyleAndAMissingFileHaveDifferentDefaults)
     TKemptorpadSettings Style;
     EXPECT_THAT(Values(Style), FieldsAre("Untitled", TKemptorOptions::FromBits(0x146FFC), 4, 50, crsPEAR));
 
+    Style.Caption = "Mine";
+    Style.PaddingCharCount = 2;
+    Style.CommentRenderingStyle = crsPHPDoc;
+    Style.FileName = "/no/other.ini";
     Style.LoadFromFile("/no/such.ini");
     EXPECT_THAT(Values(Style), FieldsAre("Untitled", TKemptorOptions{}, 4, 40, crsPEAR));
     EXPECT_EQ(Style.FileName, "/no/such.ini");
@@ -35,9 +39,11 @@ TEST(Settings, ReadsAHandWrittenFile)
     const TTemporaryFolder Folder;
     TKemptorpadSettings Style;
     Style.LoadFromFile(Folder.Write("a.ini", "[kmptr_Options]\nkmoGlueArrow=2\nkmoOptimizeEOL=yes\n"
+                                             "kmoOneTrueBrace=-1\n"
                                              "[kmptr_Settings]\nCaption=Mine\nPaddingCharCount=abc\n"
                                              "EqualAlignPosition=-0\nCommentRenderingStyle=258\n"));
-    EXPECT_THAT(Values(Style), FieldsAre("Mine", TKemptorOptions{kmoGlueArrow}, 4, 0, crsBare));
+    EXPECT_THAT(Values(Style),
+                FieldsAre("Mine", TKemptorOptions{kmoGlueArrow, kmoOneTrueBrace}, 4, 0, crsBare));
 }
 
 TEST(Settings, SurviveTheirFile)
@@ -47,13 +53,14 @@ TEST(Settings, SurviveTheirFile)
     Style.Caption = "Mine";
     Style.FormatOptions = {kmoSpaceBeforeEndBracket, kmoRewriteOnlyDocumentationComment};
     Style.PaddingCharCount = -2;
-    Style.CommentRenderingStyle = crsPHPDoc;
+    Style.EqualAlignPosition = 33;
+    Style.CommentRenderingStyle = crsBare;
     Style.SaveToFile(Folder / "new/folders/a.ini");
 
     EXPECT_THAT(
         Folder.Read("new/folders/a.ini"),
-        AllOf(StartsWith("[kmptr_Settings]\nCaption=Mine\nPaddingCharCount=-2\nEqualAlignPosition=50\n"
-                         "CommentRenderingStyle=1\n[kmptr_Options]\nkmoSpaceAfterStartBracket=0\n"
+        AllOf(StartsWith("[kmptr_Settings]\nCaption=Mine\nPaddingCharCount=-2\nEqualAlignPosition=33\n"
+                         "CommentRenderingStyle=2\n[kmptr_Options]\nkmoSpaceAfterStartBracket=0\n"
                          "kmoSpaceBeforeEndBracket=1\n"),
               EndsWith("kmoOneTrueBrace=0\nkmoRewriteOnlyDocumentationComment=1\n")));
     TKemptorpadSettings Loaded;
@@ -61,9 +68,10 @@ TEST(Settings, SurviveTheirFile)
     EXPECT_EQ(Values(Loaded), Values(Style));
 
     TKemptorpadSettings Copy;
+    Copy.FileName = "own.ini";
     Copy.Assign(Style);
     EXPECT_EQ(Values(Copy), Values(Style));
-    EXPECT_TRUE(Copy.FileName.empty());
+    EXPECT_EQ(Copy.FileName, "own.ini");
 }
 
 TEST(Settings, NeedAFileName)
@@ -97,6 +105,32 @@ TEST(SettingsList, LoadsEachStyleFileOfAFolder)
     EXPECT_EQ(List.FindByCaption("b"), nullptr);
     EXPECT_THROW(List.GetItem(4), std::out_of_range);
     EXPECT_THROW(List.Delete(-1), std::out_of_range);
+}
+
+TEST(SettingsList, AddsADefaultStyleNamedAfterItsCaption)
+{
+    const TTemporaryFolder Folder;
+    Folder.Write("Deleted.ini", "");
+    TKemptorpadSettingsList List;
+    List.SetDirectory(Folder.Path());
+
+    const TKemptorpadSettings& Added = List.AddStyle("My style (2)");
+    EXPECT_THAT(Values(Added), FieldsAre("My style (2)", DefaultFormatOptions, 4, 50, crsPEAR));
+    EXPECT_EQ(Added.FileName, Folder / "My_style__2_.ini");
+    EXPECT_EQ(List.AddStyle("My style [2]").FileName, Folder / "My_style__2__2.ini");
+    EXPECT_EQ(List.AddStyle("Deleted").FileName, Folder / "Deleted.ini");
+}
+
+TEST(SettingsList, SavesAnEditedStyleInPlace)
+{
+    const TTemporaryFolder Folder;
+    Folder.Write("a.ini", "; mine\n[kmptr_Settings]\nCaption=A long one\nOther=1\n");
+    TKemptorpadSettingsList List;
+    List.LoadFromDirectory(Folder.Path());
+    List.GetItem(0).Caption = "Short";
+    List.SaveAll();
+
+    EXPECT_THAT(Folder.Read("a.ini"), StartsWith("; mine\n[kmptr_Settings]\nCaption=Short\nOther=1\n"));
 }
 
 TEST(SettingsList, GivesEachStyleAFileOfItsOwnAndDeletesNone)
