@@ -148,7 +148,8 @@ void TKemptorpad::CloseParenthesis()
 void TKemptorpad::WriteOperator()
 {
     const std::string_view Operator = FTokenizer.GetTokenText();
-    if (Operator == ".")
+    // The break behind an aligned line is written already, so there any operator begins a line as "." does.
+    if (Operator == "." || FIndentationOwed)
         FlushNewLines();
     else
         ClearPendingNewLines();
@@ -186,6 +187,7 @@ void TKemptorpad::WriteSemicolon()
 
 void TKemptorpad::WriteArrow()
 {
+    WriteOwedIndentation();
     ClearPendingNewLines();
     if (Has(kmoGlueArrow)) {
         ClearPendingSpaces();
