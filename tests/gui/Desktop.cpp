@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
@@ -135,6 +136,17 @@ std::string TDesktopTest::Save(const char* FileFormat)
     ExpectFileDialog(Folder / "saved.php");
     Trigger("actFileSave");
     return Folder.Read("saved.php");
+}
+
+std::string TDesktopTest::ProposedName()
+{
+    std::string Name;
+    Expect([&](QDialog& Dialog) {
+        Name = dynamic_cast<QFileDialog&>(Dialog).selectedFiles().value(0).toStdString();
+        Dialog.reject();
+    });
+    Trigger("actFileSave");
+    return Name;
 }
 
 void TDesktopTest::DuringRun(std::function<void()> Action)

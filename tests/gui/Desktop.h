@@ -51,6 +51,8 @@ protected:
     void Open(std::string_view Script, const std::filesystem::path& Name = "script.php");
     /// Saves to a new file, with the line ends of this menu item, and returns its content.
     std::string Save(const char* FileFormat);
+    /// The name that Save proposes; the dialog is cancelled.
+    std::string ProposedName();
     /// Action is run by the event loop in the middle of the next run.
     void DuringRun(std::function<void()> Action);
 

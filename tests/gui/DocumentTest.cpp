@@ -1,9 +1,13 @@
 #include "tests/gui/Desktop.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextDocumentFragment>
 
 namespace kemptor {
@@ -34,18 +38,6 @@ protected:
 
     TMemo& Tokens() const { return Find<TMemo>(*Main, "Memo1"); }
     bool ProgressIsShown() const { return Find<QWidget>(*Main, "pProgressBar").isVisible(); }
-
-    /// The name that Save proposes; the dialog is cancelled.
-    std::string ProposedName()
-    {
-        std::string Name;
-        Expect([&](QDialog& Dialog) {
-            Name = dynamic_cast<QFileDialog&>(Dialog).selectedFiles().value(0).toStdString();
-            Dialog.reject();
-        });
-        Trigger("actFileSave");
-        return Name;
-    }
 };
 
 TEST_F(Document, OpenShowsTheScriptItsResultAndItsTokens)
@@ -70,6 +62,33 @@ TEST_F(Document, OpenShowsTheScriptItsResultAndItsTokens)
                                                    "1000           ptDotComma [;]\n"));
     Open("");
     EXPECT_EQ(Shown(Before()) + Shown(After()) + Shown(Tokens()), "");
+}
+
+TEST_F(Document, OpenListsPhpFilesOrAllAndCanBeCancelled)
+{
+    for (const char* const Name : {"site/a.php", "site/b.php3", "site/c.txt", "site/README"})
+        Folder.Write(Name, "text");
+    Expect([&](QDialog& Dialog) {
+        dynamic_cast<QFileDialog&>(Dialog).setDirectory((Folder / "site").c_str());
+        const auto& List = Find<QListView>(Dialog, "listView");
+        EXPECT_TRUE(Eventually([&] { return List.model()->rowCount(List.rootIndex()) == 2; }));
+        QTest::keyClick(&Find<QComboBox>(Dialog, "fileTypeCombo"), Qt::Key_Down);
+        EXPECT_TRUE(Eventually([&] { return List.model()->rowCount(List.rootIndex()) == 4; }));
+        Find<QLineEdit>(Dialog, "fileNameEdit").setText("a.php");
+        Dialog.reject();
+    });
+    Trigger("actFileOpen");
+    EXPECT_EQ(Caption(), "Kemptorpad");
+}
+
+TEST_F(Document, HasTabStopsRoomForItsLineNumbersAndScrollsToTheEndOfALongLine)
+{
+    const int EmptyGutter = Before().marginWidth(0);
+    Open("é\t" + Repeated("long ", 200) + Repeated("\n", 10'000));
+    EXPECT_EQ(Before().SendScintilla(TMemo::SCI_GETCOLUMN, "é\t"s.size()), 4);
+    EXPECT_TRUE(Before().marginLineNumbers(0));
+    EXPECT_GT(Before().marginWidth(0), EmptyGutter);
+    EXPECT_TRUE(Eventually([&] { return Before().horizontalScrollBar()->maximum() > Before().width(); }));
 }
 
 // Wrapping every line would take several times the limit, which is in processor time.
@@ -110,6 +129,16 @@ TEST_F(Document, SaveReplacesTheSourceAfterAskingAndKeepsItsPermissions)
         const fs::path File = Folder.Write(Name, "<?php $a=1;");
         fs::permissions(File, fs::perms::owner_all);
         Drop(*Main, {File});
+        Expect([](QDialog& Dialog) {
+            Dialog.accept();
+            // After its own question the dialog stays open for another name.
+            if (Dialog.isVisible())
+                Dialog.reject();
+        });
+        ExpectQuestion(QMessageBox::No);
+        Trigger("actFileSave");
+        EXPECT_EQ(Folder.Read(Name), "<?php $a=1;");
+
         Expect([](QDialog& Dialog) { Dialog.accept(); });
         ExpectQuestion(QMessageBox::Yes);
         Trigger("actFileSave");
@@ -149,23 +178,24 @@ TEST_F(Document, AFailedRunIsShownAndSaveDoesNotOfferItsFileForTheOldResult)
 TEST_F(Document, ReloadReadsTheFileAgainAndKeepsThePlace)
 {
     Open("<?php\n" + Repeated("$é=1;\n", 200));
-    Before().setSelection(1, 2, 2, 0);
+    Before().setSelection(3, 2, 4, 0);
     After().setSelection(200, 1, 200, 4);
     Before().SetTopLine(120);
 
-    Folder.Write("script.php", "<?php\n" + Repeated("$b=2;\n", 150));
+    Folder.Write("script.php", "<?php\n" + Repeated("$ü=2;\n", 150));
     Trigger("actFileReload");
-    EXPECT_EQ(After().Text(), "<?php\n" + Repeated("$b = 2;\n", 150));
+    EXPECT_EQ(After().Text(), "<?php\n" + Repeated("$ü = 2;\n", 150));
     EXPECT_EQ(Before().TopLine(), 120);
     EXPECT_EQ(After().TopLine(), 120);
-    EXPECT_EQ(Before().SelStart(), 8);
-    EXPECT_EQ(After().SelStart(), After().length());
+    EXPECT_EQ(Before().SelStart(), 20);
+    EXPECT_EQ(After().SelStart(), After().text().size());
     EXPECT_FALSE(Before().hasSelectedText() || After().hasSelectedText());
 
     fs::remove(Folder / "script.php");
     Trigger("actFileReload");
     EXPECT_EQ(Before().TopLine(), 120);
     EXPECT_EQ(ProposedName(), Folder / "script.php");
+    EXPECT_FALSE(fs::exists(Folder / "script.php"));
 }
 
 TEST_F(Document, TheWindowsScrollTogether)
@@ -187,6 +217,11 @@ TEST_F(Document, TheWindowsScrollTogether)
     EXPECT_EQ(After().TopLine(), LastTopLine);
     After().SetTopLine(300);
     EXPECT_EQ(After().TopLine(), 300);
+
+    // Where they differ, the place in the result is the one that a reload keeps.
+    Trigger("actFileReload");
+    EXPECT_EQ(After().TopLine(), 300);
+    EXPECT_EQ(After().SelStart(), 0);
 }
 
 TEST_F(Document, FilesDroppedAnywhereAreOpenedAndNeverMoved)
@@ -200,6 +235,10 @@ TEST_F(Document, FilesDroppedAnywhereAreOpenedAndNeverMoved)
         EXPECT_EQ(Shown(After()), Name);
         EXPECT_EQ(Caption(), CaptionFor(Name));
     }
+
+    QMimeData Link;
+    Link.setUrls({QUrl("https://example.org" + QString(First.c_str()))});
+    EXPECT_EQ(Drop(*Main, Link), Qt::IgnoreAction);
 }
 
 TEST_F(Document, AFileThatCannotBeReadEndsItsDrop)
@@ -211,6 +250,11 @@ TEST_F(Document, AFileThatCannotBeReadEndsItsDrop)
         EXPECT_EQ(Caption(), CaptionFor("missing.php"));
         EXPECT_EQ(Shown(Before()) + Shown(After()), "oldold");
     }
+
+    // It is the last file all the same.
+    Folder.Write("missing.php", "found");
+    Trigger("actFileReload");
+    EXPECT_EQ(Shown(After()), "found");
 }
 
 TEST_F(Document, TheTextCanBeCopiedInColourButNotChanged)
@@ -228,6 +272,11 @@ TEST_F(Document, TheTextCanBeCopiedInColourButNotChanged)
     QTest::keyClicks(&Before(), "typed");
     QTest::keyClick(&Before(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Shown(Before()), Script);
+
+    Before().setSelection(0, 6, 0, 11);
+    Before().copy();
+    const QString Part = QApplication::clipboard()->mimeData()->html();
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(Part).toPlainText().toStdString(), "match");
 }
 
 TEST_F(Document, ARunShowsItsProgressAndHoldsBackWhatWouldStartAnother)
@@ -240,6 +289,7 @@ TEST_F(Document, ARunShowsItsProgressAndHoldsBackWhatWouldStartAnother)
                            Find<QAction>(*Main, "actFileOptions").isEnabled()};
     };
     int Percent = -1;
+    const QSignalSpy Steps(&Bar, &QProgressBar::valueChanged);
     DuringRun([&] {
         Percent = Bar.value();
         EXPECT_TRUE(ProgressIsShown());
@@ -252,7 +302,9 @@ TEST_F(Document, ARunShowsItsProgressAndHoldsBackWhatWouldStartAnother)
     Open("<?php $a=1;");
 
     EXPECT_EQ(Percent, 0);
+    EXPECT_GT(Steps.count(), 2);
     EXPECT_EQ(Bar.value(), 100);
+    EXPECT_EQ(Bar.maximum(), 100);
     EXPECT_EQ(After().Text(), "<?php $a = 1;\n");
     EXPECT_THAT(AreEnabled(), testing::Each(true));
     EXPECT_FALSE(ProgressIsShown());
