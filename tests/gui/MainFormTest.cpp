@@ -3,12 +3,28 @@
 #include <QActionGroup>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 
 namespace kemptor {
 namespace {
 
 using testing::HasSubstr;
+
+/// The items with their shortcuts, a submenu in brackets, "-" for a separator.
+QString MenuItems(const QWidget& Menu)
+{
+    QStringList Items;
+    for (const QAction* const Action : Menu.actions()) {
+        QString Item = Action->isSeparator() ? "-" : Action->text();
+        if (!Action->shortcut().isEmpty())
+            Item += " " + Action->shortcut().toString();
+        if (Action->menu())
+            Item += " [" + MenuItems(*Action->menu()) + "]";
+        Items += Item;
+    }
+    return Items.join(", ");
+}
 
 class MainForm : public TDesktopTest
 {
@@ -52,12 +68,23 @@ TEST_F(MainForm, FirstStartHasTheDefaultsAndWritesThem)
                               "\\[Options]\nFileFormat=0\nSettings=Untitled\n"));
     Start();
     EXPECT_TRUE(Main->isMaximized());
+    EXPECT_EQ(Main->normalGeometry().size(), QSize(586, 477));
+}
+
+TEST_F(MainForm, TheMenusOfferEveryCommandWithItsShortcut)
+{
+    Start("[Debug]\nShowTokens=0\n");
+    EXPECT_EQ(MenuItems(*Main->menuBar()).toStdString(),
+              "&File [&Open Ctrl+O, &Reload F5, &Save Ctrl+S, -, &File format [DOS, Mac, Unix], "
+              "O&ptions Ctrl+F7, -, &Quit], "
+              "&Window [&Cascade, Tile Horizontaly, Tile &vertically, -, &1 After..., &2 Before...]");
 }
 
 TEST_F(MainForm, RestartFindsEverythingAsItWasLeft)
 {
     Folder.Write("Configs/two.ini", "[kmptr_Settings]\nCaption=Two\nPaddingCharCount=2\n");
     Start("; mine\n[Debug]\nShowTokens=7\n[Options]\nSettings=Two\n[MainForm]\nWidth=400\n");
+    EXPECT_EQ(Main->size(), QSize(400, 477));
     Open("<?php {a();}");
     Trigger("mnuFileFormatUnix");
     Main->move(30, 40);
@@ -86,11 +113,13 @@ TEST_F(MainForm, TheLowByteOfFileFormatDecides)
 
 TEST_F(MainForm, AMissingLastFileIsRememberedAndAMissingStyleIsNot)
 {
-    Start("[Settings]\nLastFile=/no/such.php\n[Options]\nSettings=Gone\n");
+    const std::string Missing = Folder / "missing.php";
+    Start(Format("[Settings]\nLastFile=%s\n[Options]\nSettings=Gone\n", {Missing}));
     EXPECT_EQ(Caption(), "Kemptorpad");
+    EXPECT_EQ(ProposedName(), Missing);
     Quit();
     EXPECT_THAT(Folder.Read("Kemptorpad.ini"),
-                testing::AllOf(HasSubstr("LastFile=/no/such.php\n"), HasSubstr("Settings=Untitled\n")));
+                testing::AllOf(HasSubstr("LastFile=" + Missing + "\n"), HasSubstr("Settings=Untitled\n")));
 }
 
 TEST_F(MainForm, ComesBackOntoTheScreen)
@@ -100,6 +129,7 @@ TEST_F(MainForm, ComesBackOntoTheScreen)
         Start(Format("[MainForm]\n%s\n", {Keys}));
         EXPECT_TRUE(Main->screen()->geometry().contains(QRect(Main->pos(), Main->size()))) << Keys;
         EXPECT_GT(Main->height(), 50) << Keys;
+        EXPECT_FALSE(Main->isMaximized()) << Keys;
     }
 }
 
@@ -123,12 +153,34 @@ TEST_F(MainForm, ArrangementsLastUntilTheFrameIsResized)
     Trigger("aWindowTileHorizontaly");
     EXPECT_TRUE(AreTiled({"Before...", "After..."}, Qt::Vertical));
 
-    Find<QMdiArea>(*Main, "ClientArea").setActiveSubWindow(Window("Before..."));
-    Trigger("Cascade1");
-    EXPECT_TRUE(Bounds("After...").contains(Bounds("Before...").topLeft(), true));
+    auto& ClientArea = Find<QMdiArea>(*Main, "ClientArea");
+    for (const auto& [Back, Front] : {std::pair{"Before...", "After..."}, {"After...", "Before..."}}) {
+        ClientArea.setActiveSubWindow(Window(Front));
+        Trigger("Cascade1");
+        EXPECT_TRUE(Bounds(Back).contains(Bounds(Front).topLeft(), true)) << Front;
+        EXPECT_TRUE(ClientArea.rect().contains(Bounds(Front))) << Front;
+    }
     DuringRun([&] { Main->resize(640, 480); });
     Open("<?php a();");
     EXPECT_TRUE(Eventually([&] { return AreTiled({"Before...", "After..."}, Qt::Vertical); }));
+}
+
+TEST_F(MainForm, TheWindowMenuMarksTheActiveChildAndActivatesAnother)
+{
+    Start();
+    auto& Menu = Find<QMenu>(*Main, "Window1");
+    const auto Marked = [&] {
+        Menu.popup({});
+        Menu.hide();
+        QString Captions;
+        for (const QAction* const Item : Menu.actions())
+            if (Item->isChecked())
+                Captions += Item->text();
+        return Captions.toStdString();
+    };
+    EXPECT_EQ(Marked(), "&2 Before...");
+    Menu.actions().at(4)->trigger();
+    EXPECT_EQ(Marked(), "&1 After...");
 }
 
 TEST_F(MainForm, AClosedChildIsMinimisedAndTheWindowMenuBringsItBack)
