@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QSpinBox>
@@ -61,7 +62,10 @@ protected:
     void ExpectPrompt(const char* Name)
     {
         Expect([=](QDialog& Dialog) {
-            dynamic_cast<QInputDialog&>(Dialog).setTextValue(Name ? Name : "typed in vain");
+            auto& Prompt = dynamic_cast<QInputDialog&>(Dialog);
+            EXPECT_EQ(Prompt.labelText(), "Please enter the name of your Kemptor ruleset");
+            EXPECT_EQ(Prompt.textValue(), "Untitled");
+            Prompt.setTextValue(Name ? Name : "typed in vain");
             Dialog.done(Name ? QDialog::Accepted : QDialog::Rejected);
         });
     }
@@ -75,13 +79,29 @@ protected:
     QSpinBox& Padding() const { return Find<QSpinBox>(*Main, "udPaddingCharCount"); }
     QSpinBox& Column() const { return Find<QSpinBox>(*Main, "udEqualAlignPosition"); }
     QListWidget& Options() const { return Find<QListWidget>(*Main, "clbOptions"); }
+
+    TKemptorOptions CheckedOptions() const
+    {
+        TKemptorOptions Checked;
+        for (const TKemptorOption Option : KemptorOptions)
+            Checked.Set(Option, Options().item(Option)->checkState() == Qt::Checked);
+        return Checked;
+    }
+
+    void Toggle(TKemptorOption Option) const
+    {
+        Options().setCurrentRow(Option);
+        QTest::keyClick(&Options(), Qt::Key_Space);
+    }
 };
 
 TEST_F(OptionsForm, OkFormatsAgainWithTheChosenStyleWhichIsRemembered)
 {
     StartWith("A");
+    Before().SetSelStart(5);
     Edit(
         [&] {
+            EXPECT_EQ(Drop(*Main, {Folder / "script.php"}), Qt::IgnoreAction);
             EXPECT_EQ(Styles().currentText(), "A");
             QTest::keyClick(&Styles(), Qt::Key_Down);
             EXPECT_EQ(Padding().value(), 3);
@@ -91,10 +111,56 @@ TEST_F(OptionsForm, OkFormatsAgainWithTheChosenStyleWhichIsRemembered)
         },
         "btnOK");
     EXPECT_EQ(Indentation(), 3);
+    EXPECT_EQ(Before().SelStart(), 5);
     Quit();
     EXPECT_EQ(ReadStyle("A").PaddingCharCount, 2);
     Start();
     EXPECT_EQ(Indentation(), 3);
+}
+
+TEST_F(OptionsForm, IsWorkedByTheKeyboard)
+{
+    StartWith("A");
+    Expect([&](QDialog& Dialog) {
+        for (const char* const Label : {"Options", "PaddingCharCount", "EqualAlignPosition",
+                                        "Comment Rendering Style", "Style", "&OK", "&Cancel"}) {
+            QWidget* const Control = Dialog.focusWidget();
+            const auto* const Group = qobject_cast<QGroupBox*>(Control->parent());
+            EXPECT_EQ((Group ? Group->title() : Control->property("text").toString()).toStdString(), Label);
+            QTest::keyClick(Control, Qt::Key_Tab);
+        }
+        Dialog.reject();
+    });
+    Trigger("actFileOptions");
+
+    for (const auto& [Key, Width] : {std::pair{Qt::Key_Escape, 2}, {Qt::Key_Return, 4}}) {
+        Expect([this, Key = Key](QDialog& /*Dialog*/) {
+            QTest::keyClick(&Padding(), Qt::Key_Up);
+            QTest::keyClick(&Padding(), Key);
+        });
+        Trigger("actFileOptions");
+        EXPECT_EQ(Indentation(), Width);
+    }
+}
+
+TEST_F(OptionsForm, NothingOfOneStyleStaysWhenAnotherIsShownAndEditsCanSwitchOff)
+{
+    StartWith("B");
+    Edit(
+        [&] {
+            EXPECT_EQ(Styles().currentText(), "B");
+            QTest::keyClick(&Styles(), Qt::Key_Up);
+            EXPECT_EQ(Rendering().currentText(), "PEAR");
+            EXPECT_EQ(CheckedOptions(), TKemptorOptions{});
+
+            QTest::keyClick(&Styles(), Qt::Key_Down);
+            QTest::keyClick(&Rendering(), Qt::Key_Up);
+            Toggle(kmoGlueArrow);
+        },
+        "btnOK");
+    Quit();
+    EXPECT_EQ(ReadStyle("B").CommentRenderingStyle, crsPEAR);
+    EXPECT_EQ(ReadStyle("B").FormatOptions, TKemptorOptions{});
 }
 
 TEST_F(OptionsForm, CancelKeepsEachEditWithoutFormattingAndExitSavesIt)
@@ -106,14 +172,14 @@ TEST_F(OptionsForm, CancelKeepsEachEditWithoutFormattingAndExitSavesIt)
             QTest::keyClicks(&Column(), "x725");
         },
         [&] { QTest::keyClick(&Rendering(), Qt::Key_Down); },
-        [&] {
-            Options().setCurrentRow(kmoOneTrueBrace);
-            QTest::keyClick(&Options(), Qt::Key_Space);
-        },
+        [&] { Toggle(kmoOneTrueBrace); },
     };
     StartWith("A");
     for (const auto& Work : Edits)
         Edit(Work, "btnCancel");
+    EXPECT_EQ(Indentation(), 2);
+    // Until the first OK the formatter has a copy of the style.
+    Trigger("actFileReload");
     EXPECT_EQ(Indentation(), 2);
     EXPECT_EQ(ReadStyle("A").PaddingCharCount, 2);
 
@@ -128,14 +194,18 @@ TEST_F(OptionsForm, CancelKeepsEachEditWithoutFormattingAndExitSavesIt)
 TEST_F(OptionsForm, WithNoStyleSelectedNothingChanges)
 {
     StartWith("Unknown");
+    Folder.Write("script.php", "<?php {{a();}}");
     Edit(
         [&] {
             EXPECT_EQ(Styles().currentIndex(), -1);
             EXPECT_EQ(Padding().value(), 0);
+            EXPECT_EQ(CheckedOptions(), TKemptorOptions{});
             Padding().setValue(9);
+            Click("spbDeleteStyle");
+            EXPECT_EQ(Styles().count(), 2);
         },
         "btnOK");
-    EXPECT_EQ(Indentation(), 4);
+    EXPECT_EQ(Indentation(), 2 * 4);
     Quit();
     EXPECT_EQ(ReadStyle("A").PaddingCharCount, 2);
 }
@@ -143,6 +213,8 @@ TEST_F(OptionsForm, WithNoStyleSelectedNothingChanges)
 TEST_F(OptionsForm, ANumberIsBroughtIntoRangeAndARenderingWithoutItemIsKept)
 {
     WriteStyle("untitled", "EqualAlignPosition=120\nCommentRenderingStyle=2");
+    // Of two styles that match, the first is selected.
+    Folder.Write("Configs/z.ini", "[kmptr_Settings]\nCaption=Untitled\n");
     Start();
     Edit([&] { EXPECT_EQ(Rendering().currentIndex(), -1); }, "btnOK");
     Quit();
@@ -155,9 +227,11 @@ TEST_F(OptionsForm, AddingTakesOnlyANewName)
     StartWith("A");
     Edit(
         [&] {
-            ExpectPrompt("b");
-            ExpectMessage("A style exists with this name !");
-            Click("spbAddStyle");
+            for (const char* const Taken : {"A", "b"}) {
+                ExpectPrompt(Taken);
+                ExpectMessage("A style exists with this name !");
+                Click("spbAddStyle");
+            }
             EXPECT_EQ(Styles().count(), 2);
 
             ExpectPrompt("Mine é");
@@ -189,6 +263,25 @@ TEST_F(OptionsForm, TheListIsNeverLeftEmpty)
     Trigger("actFileOptions");
     Quit();
     EXPECT_THAT(Folder.Read("Kemptorpad.ini"), HasSubstr("Settings=Next\n"));
+}
+
+TEST_F(OptionsForm, DeletingTakesTheSelectedStyleAndTheOneInUseStillFollowsItsEdits)
+{
+    StartWith("A");
+    Edit([] {}, "btnOK");
+    Edit(
+        [&] {
+            QTest::keyClick(&Styles(), Qt::Key_Down);
+            Click("spbDeleteStyle");
+            QTest::keyClick(&Styles(), Qt::Key_Down);
+            EXPECT_EQ(Styles().currentText(), "A");
+            EXPECT_EQ(Padding().value(), 2);
+            Padding().setValue(7);
+        },
+        "btnCancel");
+    EXPECT_EQ(Indentation(), 2);
+    Trigger("actFileReload");
+    EXPECT_EQ(Indentation(), 7);
 }
 
 TEST_F(OptionsForm, TheFormatterOutlivesTheDeletionOfItsStyle)
